@@ -79,11 +79,13 @@ TEST(Ed25519, ANewKeyIsFreshAndReadBack) {
         std::string pem;
     } refused[] = {
         {"not a key", "bonjour"},
-        {"an RSA header", "-----BEGIN RSA PRIVATE KEY-----\nMC4CAQAw\n-----END RSA PRIVATE KEY-----\n"},
+        {"an RSA header",
+         "-----BEGIN RSA PRIVATE KEY-----\nMC4CAQAw\n-----END RSA PRIVATE KEY-----\n"},
         {"a truncated key",
          "-----BEGIN PRIVATE KEY-----\nMC4CAQAwBQYDK2VwBCIEIJ1hsZ3v\n-----END PRIVATE KEY-----\n"},
         {"another algorithm",
-         "-----BEGIN PRIVATE KEY-----\nMC4CAQAwBQYDK2VuBCIEIJ1hsZ3v/VpguoRK9JLsLMREScVpezJpGXA7rAMcrn9g\n"
+         "-----BEGIN PRIVATE "
+         "KEY-----\nMC4CAQAwBQYDK2VuBCIEIJ1hsZ3v/VpguoRK9JLsLMREScVpezJpGXA7rAMcrn9g\n"
          "-----END PRIVATE KEY-----\n"},
     };
     for (const auto& r : refused) {
